@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QMap>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -31,10 +32,11 @@ constexpr std::size_t piecesAtOnce = 1000;
 constexpr qreal smallestLetters = 5, largestLetters = 48; ///< points
 constexpr int wheelNotch = 120;
 
-/// A line in which links are looked for, and where each of its characters stands in the document.
+/// A line in which links are looked for.
 struct SearchedLine {
     QString text;
-    std::vector<int> places; ///< one more than characters, the last behind the line
+    std::vector<int> places;        ///< of its characters in the document, and behind the line
+    QMap<qsizetype, QString> faces; ///< what its pictures stand for, by position in the text
 };
 
 /// Pictures are breaks, for no address holds one. But a picture right behind "mailto" is the colon of the address with
@@ -47,12 +49,39 @@ SearchedLine searchedLine(const QTextBlock &block)
         const QString alternative = alternativeText(fragment.charFormat());
         const bool isColon = !alternative.isEmpty() && line.text.endsWith(QLatin1String("mailto"), Qt::CaseInsensitive);
         const QString text = isColon ? alternative : fragment.text();
-        for (qsizetype i = 0; i < text.size(); ++i)
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (!alternative.isEmpty() && !isColon)
+                line.faces.insert(line.text.size() + i, alternative);
             line.places.push_back(fragment.position() + (isColon ? 0 : static_cast<int>(i)));
+        }
         line.text += text;
     }
     line.places.push_back(block.position() + block.length() - 1);
     return line;
+}
+
+/// True when the link is the start of an address that names a user, whose colon and what follows became a picture, as
+/// in "http://user:password@example.org".
+bool beginsUserInfo(const SearchedLine &line, const Link &link)
+{
+    qsizetype at = link.start + link.length;
+    const QString host = line.text.mid(link.start, link.length).section(QLatin1String("://"), 1);
+    if (!line.faces.contains(at) || host.contains(u'/') || host.contains(u'?') || host.contains(u'#'))
+        return false;
+    for (; at < line.text.size() && !line.text[at].isSpace(); ++at) {
+        const QString spoken = line.faces.value(at, QString(line.text[at]));
+        if (spoken == QLatin1String("/"))
+            return false;
+        if (spoken == QLatin1String("@"))
+            return true;
+    }
+    return false;
+}
+
+/// What is drawn against its direction is not what would be opened.
+bool overridesDirection(const QString &line)
+{
+    return line.contains(QChar(0x202D)) || line.contains(QChar(0x202E));
 }
 
 /// Cheap, for nearly no line holds one.
@@ -91,6 +120,9 @@ RichTextLogEdit::RichTextLogEdit(QWidget *parent)
     document()->documentLayout()->registerHandler(QTextFormat::ImageObject, m_pictures);
     m_frame.setSingleShot(true);
     m_frame.setTimerType(Qt::PreciseTimer);
+    // Layout goes on after a change has been made, so the end may move at any time; only the reader leaves it.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &RichTextLogEdit::followEnd);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_follows = isAtEnd(); });
     connect(&m_frame, &QTimer::timeout, this, &RichTextLogEdit::writeGathered);
     buildCommands();
     QAccessible::installFactory(AccessibleLog::make); // again and again, which Qt ignores
@@ -194,7 +226,6 @@ void RichTextLogEdit::writeGathered()
     m_frame.stop();
     if (m_gathered.empty())
         return;
-    const bool follow = isAtEnd();
     const int firstLine = m_caret.block().position();
     m_caret.beginEditBlock();
     insertGathered();
@@ -202,8 +233,7 @@ void RichTextLogEdit::writeGathered()
         markLinks(document()->findBlock(firstLine));
     m_caret.endEditBlock();
     dropOldLines();
-    if (follow)
-        scrollToEnd();
+    followEnd();
     m_sinceWritten.start();
 }
 
@@ -228,10 +258,12 @@ void RichTextLogEdit::markLinks(QTextBlock line)
 {
     QTextCursor cursor(document());
     for (; line.isValid() && line.next().isValid(); line = line.next()) {
-        if (!mayHoldLink(line.text()))
+        if (!mayHoldLink(line.text()) || overridesDirection(line.text()))
             continue;
         const SearchedLine searched = searchedLine(line);
         for (const Link &link : findLinks(searched.text)) {
+            if (beginsUserInfo(searched, link))
+                continue;
             QTextCharFormat format;
             format.setAnchor(true);
             format.setAnchorHref(QString::fromLatin1(link.target.toEncoded()));
@@ -270,20 +302,19 @@ bool RichTextLogEdit::isAtEnd() const
     return verticalScrollBar()->value() >= verticalScrollBar()->maximum();
 }
 
-void RichTextLogEdit::scrollToEnd()
+void RichTextLogEdit::followEnd()
 {
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    if (m_follows)
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 // --- how it looks
 
 void RichTextLogEdit::zoom(int points)
 {
-    const bool follow = isAtEnd();
     m_zoom = points;
     applyFont();
-    if (follow)
-        scrollToEnd();
+    followEnd();
 }
 
 void RichTextLogEdit::applyFont()
@@ -319,10 +350,8 @@ void RichTextLogEdit::changeEvent(QEvent *event)
 
 void RichTextLogEdit::resizeEvent(QResizeEvent *event)
 {
-    const bool follow = isAtEnd();
     QTextEdit::resizeEvent(event);
-    if (follow)
-        scrollToEnd();
+    followEnd();
 }
 
 void RichTextLogEdit::adaptColours()

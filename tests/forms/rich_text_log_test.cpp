@@ -374,6 +374,25 @@ TEST_F(RichTextLogTest, APictureEndsALink)
     EXPECT_THAT(links(), ElementsAre("http://example.org"));
 }
 
+TEST_F(RichTextLogTest, APictureInUserInfoDoesNotMakeALinkOfTheUser)
+{
+    log.setLinkDetection(true);
+    message("http://user:pw@example.org/ http://user:Dx@example.org http://user:secret@example.org");
+    EXPECT_THAT(links(), IsEmpty());
+    message("http://example.org/a:p@home http://example.org :p me@home");
+    EXPECT_THAT(links(), ElementsAre("http://example.org/a", "http://example.org"));
+}
+
+TEST_F(RichTextLogTest, ALineDrawnAgainstItsDirectionHasNoLinks)
+{
+    log.setLinkDetection(true);
+    message("\xE2\x80\xAE"
+            "abc :) http://example.org/moc.knab//:ptth");
+    message("\xE2\x80\xAD"
+            "http://example.org");
+    EXPECT_THAT(links(), IsEmpty());
+}
+
 TEST_F(RichTextLogTest, APictureMayBeTheColonOfAMailAddress)
 {
     log.setLinkDetection(true);
@@ -501,6 +520,32 @@ TEST_F(RichTextLogTest, PicturesGrowWithTheLetters)
     EXPECT_EQ(pictureWidth(), 12);
     log.zoom(10);
     EXPECT_EQ(pictureWidth(), 24);
+}
+
+TEST_F(RichTextLogTest, FollowsABurstThatBringsTheScrollBar)
+{
+    for (int before = 0; before < 12; ++before) {
+        log.clear();
+        lines(before);
+        for (int i = 0; i < 200; ++i)
+            appendText(
+                log, QStringLiteral("a line that is broken where the scroll bar takes its room, number %1\r\n").arg(i),
+                0);
+        log.writeGathered();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return atEnd(); }, 2000)) << before << " lines before";
+        lines(1);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return atEnd(); }, 2000)) << before << " lines before";
+    }
+}
+
+TEST_F(RichTextLogTest, FollowsWhileItIsZoomedToTheLargestLetters)
+{
+    lines(3000);
+    for (int points = 1; points <= 60; ++points)
+        log.zoom(points);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return atEnd(); }, 5000));
+    lines(500);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return atEnd(); }, 5000));
 }
 
 TEST_F(RichTextLogTest, ZoomingKeepsTheReaderAtTheEnd)
