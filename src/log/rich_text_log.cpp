@@ -3,8 +3,10 @@
 #include "base/limits.h"
 #include "base/line_break.h"
 #include "log/accessible_log.h"
+#include "log/earlier_messages.h"
 #include "log/find_bar.h"
 #include "log/link_finder.h"
+#include "log/link_marks.h"
 #include "log/log_file_dialogs.h"
 #include "log/log_font.h"
 #include "log/log_pictures.h"
@@ -15,7 +17,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMap>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -53,65 +54,6 @@ constexpr qsizetype withRoom(qsizetype limit)
     return limit - limit / 10;
 }
 
-/// A line in which links are looked for.
-struct SearchedLine {
-    QString text;
-    std::vector<int> places;        ///< of its characters in the document, and behind the line
-    QMap<qsizetype, QString> faces; ///< what its pictures stand for, by position in the text
-};
-
-/// Pictures are breaks, for no address holds one. But a picture right behind "mailto" is the colon of the address with
-/// its first letter, as in "mailto:paul@example.org", and is read as such.
-SearchedLine searchedLine(const QTextBlock &block)
-{
-    SearchedLine line;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        const QString alternative = alternativeText(fragment.charFormat());
-        const bool isColon = !alternative.isEmpty() && line.text.endsWith(QLatin1String("mailto"), Qt::CaseInsensitive);
-        const QString text = isColon ? alternative : fragment.text();
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (!alternative.isEmpty() && !isColon)
-                line.faces.insert(line.text.size() + i, alternative);
-            line.places.push_back(fragment.position() + (isColon ? 0 : static_cast<int>(i)));
-        }
-        line.text += text;
-    }
-    line.places.push_back(block.position() + block.length() - 1);
-    return line;
-}
-
-/// True when the link is the start of an address that names a user, whose colon and what follows became a picture, as
-/// in "http://user:password@example.org".
-bool beginsUserInfo(const SearchedLine &line, const Link &link)
-{
-    qsizetype at = link.start + link.length;
-    const QString host = line.text.mid(link.start, link.length).section(QLatin1String("://"), 1);
-    if (!line.faces.contains(at) || host.contains(u'/') || host.contains(u'?') || host.contains(u'#'))
-        return false;
-    for (; at < line.text.size() && !line.text[at].isSpace(); ++at) {
-        const QString spoken = line.faces.value(at, QString(line.text[at]));
-        if (spoken == QLatin1String("/"))
-            return false;
-        if (spoken == QLatin1String("@"))
-            return true;
-    }
-    return false;
-}
-
-/// What is drawn against its direction is not what would be opened.
-bool overridesDirection(const QString &line)
-{
-    return line.contains(QChar(0x202D)) || line.contains(QChar(0x202E));
-}
-
-/// Cheap, for nearly no line holds one.
-bool mayHoldLink(const QString &line)
-{
-    return line.contains(QLatin1String("://")) || line.contains(QLatin1String("www."), Qt::CaseInsensitive)
-        || line.contains(u'@') || line.contains(QLatin1String("mailto"), Qt::CaseInsensitive);
-}
-
 } // namespace
 
 QColor screenColour(Colour colour)
@@ -143,15 +85,18 @@ RichTextLogEdit::RichTextLogEdit(QWidget *parent)
     m_frame.setTimerType(Qt::PreciseTimer);
     // Layout goes on after a change has been made, so the end may move at any time; only the reader leaves it.
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &RichTextLogEdit::followEnd);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (!m_earlier.isEmpty() && value < viewport()->height() / 2)
-            Q_EMIT earlierWanted();
-        if (std::exchange(m_follows, isAtEnd()) || !m_follows)
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        const bool followed = std::exchange(m_follows, isAtEnd());
+        if (!m_follows)
+            return askForEarlier();
+        if (followed)
             return;
         noteLinesBelow(0);
         Q_EMIT endReached();
     });
     connect(&m_frame, &QTimer::timeout, this, &RichTextLogEdit::writeGathered);
+    m_roomForEarlier.setSingleShot(true);
+    connect(&m_roomForEarlier, &QTimer::timeout, this, &RichTextLogEdit::askForEarlier);
     m_findBar = new FindBar(*this);
     buildCommands();
     new NewLinesButton(*this);
@@ -202,26 +147,33 @@ void RichTextLogEdit::setRoomAbove(int room)
 
 void RichTextLogEdit::setRoomBelow(int room)
 {
-    if (std::exchange(m_roomBelow, room) != room)
-        setInsets(m_insetAbove, m_insetBelow);
+    if (std::exchange(m_roomBelow, room) == room)
+        return;
+    setBackgroundRole(QPalette::Base); // of what is around the text: it goes on below it
+    setAutoFillBackground(room > 0);
+    setInsets(m_insetAbove, m_insetBelow);
 }
 
 void RichTextLogEdit::addEarlier(const std::vector<StoredMessage> &messages)
 {
     writeGathered();
-    m_earlier.add(messages);
+    if (!m_earlier)
+        m_earlier = std::make_shared<EarlierMessages>(*m_pictures);
+    m_earlier->setFound({}); // the places have moved
+    m_earlier->add(messages);
     placeEarlier();
+    Q_EMIT earlierChanged();
 }
 
 void RichTextLogEdit::placeEarlier()
 {
-    if (m_earlier.isEmpty())
+    if (!m_earlier)
         return;
     QScrollBar &bar = *verticalScrollBar();
     const bool follows = m_follows;
     const int value = bar.value();
     const int before = m_earlierHeight;
-    m_earlierHeight = m_earlier.layOut(viewport()->width(), font());
+    m_earlierHeight = m_earlier->layOut(viewport()->width(), font());
     {
         const QSignalBlocker quiet(this); // nothing was said
         QTextFrameFormat room = document()->rootFrame()->frameFormat();
@@ -230,8 +182,17 @@ void RichTextLogEdit::placeEarlier()
     }
     m_follows = follows;
     if (m_follows)
-        return followEnd();
-    bar.setValue(value + m_earlierHeight - before);
+        followEnd();
+    else
+        bar.setValue(value + m_earlierHeight - before);
+    // Where all fits, there is no scrolling up; but the window may only be on its way to its size.
+    m_roomForEarlier.start();
+}
+
+void RichTextLogEdit::askForEarlier()
+{
+    if (m_earlier && isVisible() && verticalScrollBar()->value() < viewport()->height() / 2)
+        Q_EMIT earlierWanted();
 }
 
 // --- writing
@@ -402,25 +363,10 @@ void RichTextLogEdit::prepareLines()
 /// Looks through this line and those behind it that are complete.
 void RichTextLogEdit::markLinks(QTextBlock line)
 {
-    QTextCursor cursor(document());
-    for (; line.isValid() && line.next().isValid(); line = line.next()) {
-        if (!mayHoldLink(line.text()) || overridesDirection(line.text()))
-            continue;
-        const SearchedLine searched = searchedLine(line);
-        for (const Link &link : findLinks(searched.text)) {
-            if (beginsUserInfo(searched, link))
-                continue;
-            QTextCharFormat format;
-            format.setAnchor(true);
-            format.setAnchorHref(QString::fromLatin1(link.target.toEncoded()));
-            format.setForeground(linkColour());
-            format.setFontUnderline(true);
-            cursor.setPosition(searched.places[static_cast<std::size_t>(link.start)]);
-            cursor.setPosition(searched.places[static_cast<std::size_t>(link.start + link.length)],
-                               QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(format);
-        }
-    }
+    QTextCharFormat look;
+    look.setForeground(linkColour());
+    for (; line.isValid() && line.next().isValid(); line = line.next())
+        markLinksOf(line, look);
 }
 
 RichTextLogEdit::Amount RichTextLogEdit::amount() const
@@ -505,6 +451,35 @@ void RichTextLogEdit::markNew()
     m_new.movePosition(QTextCursor::End);
     m_new.setKeepPositionOnInsert(true);
     setNewLine(true);
+    // Where it can be seen it is not moved: its reader may be about to click on something.
+    m_newIsUnseen = !isVisible() || window()->isMinimized();
+}
+
+int RichTextLogEdit::heightOfLine() const
+{
+    return LogMarks::heightOfLine(font());
+}
+
+void RichTextLogEdit::showNew()
+{
+    if (!std::exchange(m_newIsUnseen, false) || m_new.isNull() || !m_follows)
+        return;
+    writeGathered();
+    QAbstractTextDocumentLayout &layout = *document()->documentLayout();
+    const int height = qRound(layout.documentSize().height()); // lays out all of it
+    const QTextBlock first = m_new.block();
+    const int top = qRound(layout.blockBoundingRect(first).top() - first.blockFormat().topMargin());
+    const int bottom = top + viewport()->height();
+    if (height <= bottom)
+        return;
+    verticalScrollBar()->setValue(top);
+    int below = 0;
+    for (QTextBlock line = document()->lastBlock(); line.isValid(); line = line.previous()) {
+        if (layout.blockBoundingRect(line).bottom() <= bottom)
+            break;
+        below += line.length() > 1 ? 1 : 0;
+    }
+    noteLinesBelow(below);
 }
 
 void RichTextLogEdit::unmarkNew()
@@ -513,6 +488,7 @@ void RichTextLogEdit::unmarkNew()
         return;
     setNewLine(false);
     m_new = QTextCursor();
+    m_newIsUnseen = false;
 }
 
 void RichTextLogEdit::setNewLine(bool isNew)
@@ -559,8 +535,9 @@ void RichTextLogEdit::clear()
     m_firstLine.reset();
     m_marks.forget();
     m_hasMargin = false;
-    m_earlier.clear();
+    m_earlier.reset();
     m_earlierHeight = 0;
+    m_roomForEarlier.stop();
     m_command.clear();
     noteLinesBelow(0);
     prepareLines();
@@ -574,7 +551,8 @@ RichTextLogEdit::Kept RichTextLogEdit::kept()
             .marks = m_marks,
             .ground = palette().color(QPalette::Base),
             .pictures = m_pictureCount,
-            .hasMargin = m_hasMargin};
+            .hasMargin = m_hasMargin,
+            .earlier = m_earlier};
 }
 
 void RichTextLogEdit::bringBack(const Kept &kept, qsizetype replaced)
@@ -596,6 +574,8 @@ void RichTextLogEdit::bringBack(const Kept &kept, qsizetype replaced)
     if (!hasMore)
         m_marks = kept.marks;
     m_hasMargin = m_hasMargin || kept.hasMargin;
+    if (kept.earlier && !m_earlier)
+        m_earlier = kept.earlier;
     makeRoom();
     if (kept.ground != palette().color(QPalette::Base))
         adaptColours();
@@ -701,11 +681,11 @@ void RichTextLogEdit::paintEvent(QPaintEvent *event)
     for (const LogMarks::Seen &line : lines)
         LogMarks::paintGround(painter, line, palette());
     paintText(painter, event->rect(), lines);
-    if (!m_earlier.isEmpty()) {
+    if (m_earlier) {
         const int scrolled = verticalScrollBar()->value();
         painter.save();
         painter.translate(0, -scrolled);
-        m_earlier.paint(painter, event->rect().translated(0, scrolled), palette());
+        m_earlier->paint(painter, event->rect().translated(0, scrolled), {palette(), linkColour()});
         painter.restore();
     }
     for (const LogMarks::Seen &line : lines)
@@ -769,6 +749,33 @@ void RichTextLogEdit::setFound(std::vector<int> places, int length)
     viewport()->update();
 }
 
+QString RichTextLogEdit::earlierText() const
+{
+    return m_earlier ? m_earlier->text().toRawText() : QString();
+}
+
+void RichTextLogEdit::setFoundEarlier(std::vector<int> places, int length, qsizetype current)
+{
+    if (!m_earlier)
+        return;
+    m_earlier->setFound({std::move(places), length, current});
+    viewport()->update();
+}
+
+void RichTextLogEdit::seeEarlier(int position)
+{
+    if (!m_earlier)
+        return;
+    QTextCursor nothing = textCursor();
+    nothing.clearSelection();
+    setTextCursor(nothing);
+    const QRect line = m_earlier->lineAt(position);
+    QScrollBar &bar = *verticalScrollBar();
+    const int height = viewport()->height();
+    if (line.top() < bar.value() || line.bottom() >= bar.value() + height)
+        bar.setValue(line.center().y() - height / 2);
+}
+
 void RichTextLogEdit::showFound(QList<QAbstractTextDocumentLayout::Selection> &selections,
                                 const std::vector<LogMarks::Seen> &lines) const
 {
@@ -782,8 +789,7 @@ void RichTextLogEdit::showFound(QList<QAbstractTextDocumentLayout::Selection> &s
         selection.cursor.setPosition(qMin(*place, document()->characterCount() - 1));
         selection.cursor.setPosition(qMin(*place + m_foundLength, document()->characterCount() - 1),
                                      QTextCursor::KeepAnchor);
-        selection.format.setBackground(QColor(0xFF, 0xD5, 0x4F));
-        selection.format.setForeground(QColor(0x1B, 0x1F, 0x24));
+        LogMarks::setFoundLook(selection.format);
         selections.append(selection);
     }
 }
@@ -849,15 +855,21 @@ void RichTextLogEdit::adaptColours()
 
 // --- the reader's hands
 
+QString RichTextLogEdit::targetAt(const QPoint &place) const
+{
+    const int below = place.y() + verticalScrollBar()->value();
+    return m_earlier && below < m_earlierHeight ? m_earlier->anchorAt(QPointF(place.x(), below)) : anchorAt(place);
+}
+
 QUrl RichTextLogEdit::linkAt(const QPoint &place) const
 {
-    const QString target = anchorAt(place);
+    const QString target = targetAt(place);
     return target.startsWith(commandMark) ? QUrl() : QUrl(target, QUrl::StrictMode);
 }
 
 QString RichTextLogEdit::commandAt(const QPoint &place) const
 {
-    const QString target = anchorAt(place);
+    const QString target = targetAt(place);
     return target.startsWith(commandMark) ? target.mid(1) : QString();
 }
 
@@ -876,7 +888,7 @@ void RichTextLogEdit::mousePressEvent(QMouseEvent *event)
 void RichTextLogEdit::mouseMoveEvent(QMouseEvent *event)
 {
     const QUrl target = linkAt(event->position().toPoint());
-    const bool leadsSomewhere = !anchorAt(event->position().toPoint()).isEmpty();
+    const bool leadsSomewhere = !targetAt(event->position().toPoint()).isEmpty();
     viewport()->setCursor(leadsSomewhere ? Qt::PointingHandCursor : Qt::IBeamCursor);
     viewport()->setToolTip(target.isEmpty() ? QString() : readableAddress(target));
     QTextEdit::mouseMoveEvent(event);
